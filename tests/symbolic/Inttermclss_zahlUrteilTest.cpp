@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 // Test access to the verdicts and to the rules that take them.
@@ -41,14 +42,29 @@ struct TZahlUrteilPruefer {
 
 namespace test_Inttermclss_zahlUrteilTest {
 
+// A number term compared with zaehler/nenner: soll is the sign of the
+// difference, 0 where they are equal (within the rounding of inexact data).
+struct TFall {
+    const char* term;
+    long long zaehler;
+    long long nenner;
+    int soll;
+};
+
+void vergleichePruefen(std::span<const TFall> faelle)
+{
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        TZahlUrteilPruefer p(f.term);
+        ASSERT_TRUE(p.baum.noError());
+        const std::optional<int> v = p.vergleich(f.zaehler, f.nenner);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(*v, f.soll);
+    }
+}
+
 TEST(ZahlUrteil, ExaktWoDieZahlenExaktSindRelativSonst)
 {
-    struct TFall {
-        const char* term;
-        long long zaehler;
-        long long nenner;
-        int soll;
-    };
     const TFall faelle[] = {
         // exact: typed numbers, + - * /, whole powers, roots of squares
         {"-1", -1, 1, 0},
@@ -76,14 +92,7 @@ TEST(ZahlUrteil, ExaktWoDieZahlenExaktSindRelativSonst)
         {"e^(-40)", 0, 1, 1},
         {"ln(e)-1E-17", 1, 1, -1},
     };
-    for (const TFall& f : faelle) {
-        SCOPED_TRACE(f.term);
-        TZahlUrteilPruefer p(f.term);
-        ASSERT_TRUE(p.baum.noError());
-        const std::optional<int> v = p.vergleich(f.zaehler, f.nenner);
-        ASSERT_TRUE(v.has_value());
-        EXPECT_EQ(*v, f.soll);
-    }
+    vergleichePruefen(faelle);
     // no value: a letter, a zero divisor
     for (const char* term : {"a", "1/(1-1)", "x+1"}) {
         SCOPED_TRACE(term);
@@ -196,12 +205,6 @@ TEST(ZahlUrteil, PartielleIntegrationMitWinzigemVielfachen)
 // mpmath at 60 digits.
 TEST(ZahlUrteil, WinkelfunktionenDerExaktenArgumente)
 {
-    struct TFall {
-        const char* term;
-        long long zaehler;
-        long long nenner;
-        int soll;
-    };
     const TFall faelle[] = {
         // sin(355) = -3,01443533594884492*10^(-5); the unit's value lies
         // beyond -3,01443533594886*10^(-5)
@@ -219,14 +222,7 @@ TEST(ZahlUrteil, WinkelfunktionenDerExaktenArgumente)
         {"sin(pi)*10^18", 1, 1, 0},
         {"sin(pi)*10^18", 100, 1, -1},
     };
-    for (const TFall& f : faelle) {
-        SCOPED_TRACE(f.term);
-        TZahlUrteilPruefer p(f.term);
-        ASSERT_TRUE(p.baum.noError());
-        const std::optional<int> v = p.vergleich(f.zaehler, f.nenner);
-        ASSERT_TRUE(v.has_value());
-        EXPECT_EQ(*v, f.soll);
-    }
+    vergleichePruefen(faelle);
 }
 
 }  // namespace test_Inttermclss_zahlUrteilTest
