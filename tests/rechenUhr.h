@@ -16,13 +16,15 @@ struct RechenUhr {
     using time_point = std::chrono::time_point<RechenUhr>;
     static constexpr bool is_steady = true;
 
-    // Builds with the address sanitizer run this many times slower; a time
-    // limit of a test is multiplied by it.
+    // Builds with the address sanitizer (at -O1) run this many times
+    // slower; a time limit of a test is multiplied by it. Exact big-number
+    // work, the integrator's far-out rules and the loci measured up to
+    // nineteen times slower there.
 #if defined(__SANITIZE_ADDRESS__)
-    static constexpr int langsamkeit = 10;
+    static constexpr int langsamkeit = 20;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    static constexpr int langsamkeit = 10;
+    static constexpr int langsamkeit = 20;
 #else
     static constexpr int langsamkeit = 1;
 #endif
