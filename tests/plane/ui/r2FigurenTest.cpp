@@ -25,6 +25,15 @@ std::vector<std::string> fehlend(const std::vector<std::string>& memo, const std
     return f;
 }
 
+// The six corner coordinates, each times skala, typed into the tab.
+void skaliertEingeben(TR2Tab& t, std::initializer_list<const char*> ecken, const char* skala)
+{
+    std::vector<std::string> e;
+    for (const char* z : ecken)
+        e.push_back(std::string(z) + "*" + skala);
+    eckenEingeben(t, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+}
+
 bool enthaelt(const std::vector<std::string>& zeilen, const std::string& z)
 {
     return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end();
@@ -176,10 +185,7 @@ TEST_F(R2TabTest, TriangleReportKeepsItsDigitsAtEveryScale)
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(skalen[i]);
             waehlen(B::berechneDreieckR2);
-            std::vector<std::string> e;
-            for (const char* z : f.ecken)
-                e.push_back(std::string(z) + "*" + skalen[i]);
-            eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+            skaliertEingeben(tab, f.ecken, skalen[i]);
             berechne();
             EXPECT_TRUE(recorder.meldungen.empty());
             const std::vector<std::string> memo = memoZeilen(tab.MemoR2VielecksWerte);
@@ -209,10 +215,7 @@ TEST_F(R2TabTest, TriangleWorkedLinesKeepTheirDigitsAtEveryScale)
     for (std::size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(skalen[i]);
         waehlen(B::berechneDreieckR2);
-        std::vector<std::string> e;
-        for (const char* z : {"1", "1", "5", "1", "1", "4"})
-            e.push_back(std::string(z) + "*" + skalen[i]);
-        eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+        skaliertEingeben(tab, {"1", "1", "5", "1", "1", "4"}, skalen[i]);
         berechne();
         std::vector<std::string> soll;
         for (const auto& z : zeilen)
@@ -462,10 +465,7 @@ TEST_F(R2TabTest, QuadrilateralReportsKeepTheirDigitsAtEveryScale)
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(std::string(f.name) + " " + skalen[i]);
             waehlen(f.aufgabe);
-            std::vector<std::string> e;
-            for (const char* z : f.ecken)
-                e.push_back(std::string(z) + "*" + skalen[i]);
-            eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+            skaliertEingeben(tab, f.ecken, skalen[i]);
             recorder.meldungen.clear();
             berechne();
             EXPECT_TRUE(recorder.meldungen.empty());
@@ -515,10 +515,7 @@ TEST_F(R2TabTest, ReportHeadingNamesTheDigitsOfSmallValues)
         for (std::size_t i = 0; i < 3; ++i) {
             SCOPED_TRACE(std::string(f.name) + " " + skalen[i]);
             waehlen(f.aufgabe);
-            std::vector<std::string> e;
-            for (const char* z : f.ecken)
-                e.push_back(std::string(z) + "*" + skalen[i]);
-            eckenEingeben(tab, {e[0].c_str(), e[1].c_str(), e[2].c_str(), e[3].c_str(), e[4].c_str(), e[5].c_str()});
+            skaliertEingeben(tab, f.ecken, skalen[i]);
             recorder.meldungen.clear();
             berechne();
             EXPECT_TRUE(recorder.meldungen.empty());
